@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "upnp/manual_reset_event.h"
+#include "upnp/root_description.h"
 #include "upnp/upnp_device_info.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,44 @@ TEST(ManualResetEvent, StaysSetAndReleasesEveryWaiter)
     EXPECT_TRUE(event.isSet());
     EXPECT_TRUE(event.waitFor(std::chrono::milliseconds(0)));
     event.wait();
+}
+
+TEST(UpnpDeviceInfo, LongTextsAreCutWithoutSplittingACharacter)
+{
+    std::string ascii(kUpnpTextLimit + 5, 'a');
+    CutText(ascii);
+    EXPECT_EQ(ascii.size(), kUpnpTextLimit);
+    // "é" is two bytes; one straddling the limit goes whole.
+    std::string accents = std::string(kUpnpTextLimit - 1, 'a') + "\xC3\xA9" + "b";
+    CutText(accents);
+    EXPECT_EQ(accents, std::string(kUpnpTextLimit - 1, 'a'));
+    std::string euro = "\xE2\x82\xAC\xE2\x82\xAC"; // two three-byte signs
+    CutText(euro, 4);
+    EXPECT_EQ(euro, "\xE2\x82\xAC");
+    std::string shortText = "Lobby";
+    CutText(shortText, 5);
+    EXPECT_EQ(shortText, "Lobby");
+}
+
+TEST(UpnpDeviceInfo, HostileDescriptionsAreRefusedOrCleaned)
+{
+    const std::string location = "http://10.0.0.7:80/description.xml";
+    // Credentials out of the presentation URL, an overlong text cut.
+    const std::string good = "<?xml version=\"1.0\"?><root xmlns=\"urn:schemas-upnp-org:device-1-0\"><device>"
+                             "<manufacturer>AXIS</manufacturer><modelDescription>" +
+                             std::string(5000, 'd') +
+                             "</modelDescription><UDN>uuid:cam</UDN>"
+                             "<presentationURL>http://admin:secret@10.0.0.7/</presentationURL></device></root>";
+    const std::optional<UpnpDeviceInfo> read = ReadRootDescription(nullptr, location, good, "uuid:usn");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->presentation_url, "http://10.0.0.7/");
+    EXPECT_EQ(read->description.size(), kUpnpTextLimit);
+    EXPECT_EQ(read->unique_device_name, "uuid:cam");
+    // Entities that would expand a few bytes into gigabytes; no XML; no device.
+    const std::string entities = "<?xml version=\"1.0\"?><!DOCTYPE root [<!ENTITY a \"aaaaaaaaaa\">"
+                                 "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+                                 "<root><device><manufacturer>AXIS &b;</manufacturer></device></root>";
+    EXPECT_FALSE(ReadRootDescription(nullptr, location, entities, "uuid:usn"));
+    EXPECT_FALSE(ReadRootDescription(nullptr, location, "HTTP/1.1 200 OK", "uuid:usn"));
+    EXPECT_FALSE(ReadRootDescription(nullptr, location, "<root><other/></root>", "uuid:usn"));
 }
