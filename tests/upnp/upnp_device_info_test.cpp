@@ -108,6 +108,19 @@ TEST(UpnpDeviceInfo, HostileDescriptionsAreRefusedOrCleaned)
     EXPECT_EQ(read->presentation_url, "http://10.0.0.7/");
     EXPECT_EQ(read->description.size(), kUpnpTextLimit);
     EXPECT_EQ(read->unique_device_name, "uuid:cam");
+    // A URLBase with credentials hands them to every URL resolved on it.
+    const std::string based = "<?xml version=\"1.0\"?><root xmlns=\"urn:schemas-upnp-org:device-1-0\">"
+                              "<URLBase>http://admin:secret@10.0.0.7:8080/</URLBase><device>"
+                              "<manufacturer>AXIS</manufacturer><manufacturerURL>/maker</manufacturerURL>"
+                              "<modelURL>model.html</modelURL><presentationURL>/</presentationURL><iconList><icon>"
+                              "<mimetype>image/gif</mimetype><width>32</width><height>32</height><depth>8</depth>"
+                              "<url>/icon.gif</url></icon></iconList></device></root>";
+    const std::optional<UpnpDeviceInfo> fromBase = ReadRootDescription(nullptr, location, based, "uuid:usn");
+    ASSERT_TRUE(fromBase);
+    EXPECT_EQ(fromBase->icon_url, "http://10.0.0.7:8080/icon.gif");
+    EXPECT_EQ(fromBase->manufacturer_url, "http://10.0.0.7:8080/maker");
+    EXPECT_EQ(fromBase->model_url, "http://10.0.0.7:8080/model.html");
+    EXPECT_EQ(fromBase->presentation_url, "http://10.0.0.7:8080/");
     // A bare DOCTYPE declares nothing: such a camera is still read.
     std::string bare = good;
     bare.insert(bare.find("<root"), "<!DOCTYPE root>");

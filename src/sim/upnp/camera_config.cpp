@@ -161,8 +161,11 @@ std::optional<CameraConfig> HostilePreset(const QString& name)
         camera.serving = DescriptionServing::Endless;
     else if (name == QLatin1String("huge-description"))
         camera.modelDescriptionBytes = kHugeModelDescriptionBytes;
-    else if (name == QLatin1String("axis-credentials"))
+    else if (name == QLatin1String("axis-credentials")) {
         camera.presentationUrl = QStringLiteral("http://admin:secret@{host}:{port}/index.html");
+        camera.manufacturerUrl = QStringLiteral("http://admin:secret@maker.example/");
+        camera.modelUrl = QStringLiteral("http://admin:secret@maker.example/model");
+    }
     else if (name == QLatin1String("axis-ipv6"))
         camera.presentationUrl = QStringLiteral("http://[fe80::1]:{port}/index.html");
     else if (name == QLatin1String("axis-empty-host"))
